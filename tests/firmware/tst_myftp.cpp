@@ -1,0 +1,534 @@
+// MyFtp against a real FTP server (pyftpdlib) on 127.0.0.1.
+#include "MyFtp.h"
+#include "ScriptedPrompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QStringList g_lines;
+QtMessageHandler g_previous = nullptr;
+
+void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+{
+    g_lines.append(msg);
+    if (g_previous)
+        g_previous(type, context, msg);
+}
+
+bool anyLineStartsWith(const QString &prefix)
+{
+    for (const QString &line : qAsConst(g_lines))
+        if (line.startsWith(prefix))
+            return true;
+    return false;
+}
+
+const char kUser[] = "qelvantrosk";
+const char kFirmwarePath[] = "firmware/vornel/vq41";
+} // namespace
+
+class TestMyFtp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void urlsAreBuiltFromTheFixedParts();
+    void checkNeedsDeviceAndVersion();
+    void versionComparison_data();
+    void versionComparison();
+    void malformedDescriptions_data();
+    void malformedDescriptions();
+    void releaseNotesKeepOrder();
+    void describeAnswerTooLargeIsAborted();
+    void downloadStoresImageUnderLastComponent_data();
+    void downloadStoresImageUnderLastComponent();
+    void unsafeNamesAreNeverOfferedOrDownloaded_data();
+    void unsafeNamesAreNeverOfferedOrDownloaded();
+    void downloadWithoutDeviceMakesNoRequest();
+    void failedDownloadKeepsEarlierFileAndAnnouncesNothing();
+    void imageTooLargeIsAbortedAndRemoved();
+    void serverDownIsOnlyLogged();
+    void wrongPasswordIsOnlyLogged();
+
+private:
+    void writeDescribe(const QByteArray &json);
+    void writeImage(const QString &relative, const QByteArray &data);
+    QUrl serverUrl(const QString &password = QString(kUser)) const;
+    // Runs a check and waits until its request has finished.
+    void runCheck(MyFtp &ftp);
+    void runDownload(MyFtp &ftp);
+
+    QTemporaryDir root;
+    QTemporaryDir dataRoot;
+    QProcess server;
+    quint16 port = 0;
+};
+
+void TestMyFtp::initTestCase()
+{
+    QVERIFY(root.isValid());
+    QVERIFY(dataRoot.isValid());
+    QVERIFY(QDir(root.path()).mkpath(kFirmwarePath));
+
+    const QString script = qEnvironmentVariable("Q7X_SOURCE_DIR") + "/tests/firmware/ftp_server.py";
+    QVERIFY2(QFile::exists(script), qPrintable(script));
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start("/usr/bin/python3",
+                 {script, "0", root.path(), QString(kUser), QString(kUser)});
+    QVERIFY(server.waitForStarted(10000));
+    // The server prints its port; it stops by itself when our end of its
+    // standard input closes, also when this test dies.
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine() || server.state() != QProcess::Running, 15000);
+    port = server.readLine().trimmed().toUShort();
+    QVERIFY2(port != 0, "FTP server did not report its port");
+
+    g_previous = qInstallMessageHandler(captureMessages);
+}
+
+void TestMyFtp::cleanupTestCase()
+{
+    qInstallMessageHandler(g_previous);
+    if (server.state() != QProcess::NotRunning) {
+        server.closeWriteChannel();
+        if (!server.waitForFinished(3000)) {
+            server.kill();
+            server.waitForFinished(3000);
+        }
+    }
+}
+
+void TestMyFtp::init()
+{
+    g_lines.clear();
+}
+
+void TestMyFtp::cleanup()
+{
+    QFile::remove(root.filePath(QString(kFirmwarePath) + "/describe.json"));
+}
+
+void TestMyFtp::writeDescribe(const QByteArray &json)
+{
+    writeImage("describe.json", json);
+}
+
+void TestMyFtp::writeImage(const QString &relative, const QByteArray &data)
+{
+    const QString path = root.filePath(QString(kFirmwarePath) + "/" + relative);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(data), qint64(data.size()));
+}
+
+QUrl TestMyFtp::serverUrl(const QString &password) const
+{
+    QUrl url(QString("ftp://127.0.0.1:%1").arg(port));
+    if (password != QLatin1String(kUser)) {
+        url.setUserName(kUser);
+        url.setPassword(password);
+    }
+    return url;
+}
+
+void TestMyFtp::runCheck(MyFtp &ftp)
+{
+    g_lines.clear();
+    ftp.checkOnLineFirmware();
+    QTRY_VERIFY_WITH_TIMEOUT(anyLineStartsWith("httpFinished"), 15000);
+}
+
+void TestMyFtp::runDownload(MyFtp &ftp)
+{
+    g_lines.clear();
+    ftp.downloadFir();
+    QTRY_VERIFY_WITH_TIMEOUT(anyLineStartsWith("httpFinished"), 15000);
+}
+
+void TestMyFtp::urlsAreBuiltFromTheFixedParts()
+{
+    MyFtp ftp;
+    QCOMPARE(ftp.describeUrl(),
+             QUrl("ftp://qelvantrosk:qelvantrosk@firmware.rambakey.invalid"
+                  "/firmware/vornel/vq41/describe.json"));
+
+    // A mirror with its own account and a path prefix; odd characters in the
+    // name stay part of the path.
+    ftp.setServerUrl(QUrl("ftp://me:secret@mirror.example:2121/pub/"));
+    QCOMPARE(ftp.describeUrl().toString(),
+             QString("ftp://me:secret@mirror.example:2121/pub/firmware/vornel/vq41/describe.json"));
+    QCOMPARE(ftp.imageUrl().path(), QString("/pub/firmware/vornel/vq41/"));
+
+    ftp.setServerUrl(QUrl());
+    QCOMPARE(ftp.serverUrl(), MyFtp::defaultServerUrl());
+}
+
+void TestMyFtp::checkNeedsDeviceAndVersion()
+{
+    ScriptedPrompter prompter;
+    MyFtp ftp;
+    ftp.setServerUrl(serverUrl());
+    QSignalSpy dialog(&ftp, &MyFtp::showDialog);
+
+    ftp.setCurrentVersion("1.00");
+    ftp.checkOnLineFirmware();
+    ftp.setDeviceConnected(true);
+    ftp.setCurrentVersion(QString());
+    ftp.checkOnLineFirmware();
+
+    QCOMPARE(prompter.boxes.size(), 2);
+    QCOMPARE(prompter.boxes[0].icon, QMessageBox::Information);
+    QCOMPARE(prompter.boxes[0].title, QString::fromUtf8("提示"));
+    QCOMPARE(prompter.boxes[0].text, QString::fromUtf8("请先连接设备"));
+    QCOMPARE(prompter.boxes[1].title, QString::fromUtf8("提示"));
+    QCOMPARE(prompter.boxes[1].text, QString::fromUtf8("获取当前版本号失败"));
+    QCOMPARE(dialog.count(), 0);
+    QTest::qWait(120);
+    QVERIFY(!anyLineStartsWith("download describe"));
+    QVERIFY(!anyLineStartsWith("httpFinished"));
+}
+
+void TestMyFtp::versionComparison_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("newer") << QByteArray(R"({"name":"fw.bin","ver":1.05})") << "1.03" << true;
+    // Compared as numbers, not as text.
+    QTest::newRow("older") << QByteArray(R"({"name":"fw.bin","ver":1.03})") << "1.10" << false;
+    QTest::newRow("two-digit minor") << QByteArray(R"({"name":"fw.bin","ver":2.12})") << "2.110" << true;
+    // Equal versions must never be offered, also where single precision
+    // would have rounded the keyboard's version down.
+    QTest::newRow("equal 1.03") << QByteArray(R"({"name":"fw.bin","ver":1.03})") << "1.03" << false;
+    QTest::newRow("equal 1.05") << QByteArray(R"({"name":"fw.bin","ver":1.05})") << "1.05" << false;
+    QTest::newRow("equal 1.00") << QByteArray(R"({"name":"fw.bin","ver":1})") << "1.00" << false;
+    QTest::newRow("version text not a number") << QByteArray(R"({"name":"fw.bin","ver":0.5})") << "abc" << true;
+}
+
+void TestMyFtp::versionComparison()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, current);
+    QFETCH(bool, offered);
+
+    ScriptedPrompter prompter;
+    writeDescribe(json);
+    MyFtp ftp;
+    ftp.setServerUrl(serverUrl());
+    ftp.setDeviceConnected(true);
+    ftp.setCurrentVersion(current);
+    QSignalSpy dialog(&ftp, &MyFtp::showDialog);
+    QSignalSpy info(&ftp, &MyFtp::info);
+
+    ftp.checkOnLineFirmware();
+    QCOMPARE(dialog.count(), 1);
+    QCOMPARE(info.count(), 0); // the request starts 50 ms later
+    QVERIFY(anyLineStartsWith("download describe"));
+    QTRY_COMPARE_WITH_TIMEOUT(info.count(), 1, 15000);
+    QVERIFY(prompter.boxes.isEmpty());
+    QVERIFY(anyLineStartsWith("===="));
+    QVERIFY(g_lines.contains("httpFinished QNetworkReply::NoError"));
+
+    const QList<QVariant> args = info.takeFirst();
+    if (offered) {
+        QCOMPARE(args[0].toString(), QString("fw.bin"));
+        QCOMPARE(args[1].toDouble(), QJsonDocument::fromJson(json).object().value("ver").toDouble());
+    } else {
+        QCOMPARE(args[0].toString(), QString("null"));
+        QCOMPARE(args[1].toDouble(), 0.0);
+        QVERIFY(args[2].toStringList().isEmpty());
+    }
+}
+
+void TestMyFtp::malformedDescriptions_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("notObjectLine");
+
+    QTest::newRow("no ver") << QByteArray(R"({"name":"fw.bin","info":["x"]})") << false;
+    QTest::newRow("ver as string") << QByteArray(R"({"name":"fw.bin","ver":"9.0"})") << false;
+    QTest::newRow("name not a string") << QByteArray(R"({"name":7,"ver":9.0})") << false;
+    QTest::newRow("array") << QByteArray(R"([{"name":"fw.bin","ver":9.0}])") << true;
+    QTest::newRow("not json") << QByteArray("ver=9.0\n") << true;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe{", 4) << true;
+}
+
+void TestMyFtp::malformedDescriptions()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, notObjectLine);
+
+    writeDescribe(json);
+    MyFtp ftp;
+    ftp.setServerUrl(serverUrl());
+    ftp.setDeviceConnected(true);
+    ftp.setCurrentVersion("1.00");
+    QSignalSpy info(&ftp, &MyFtp::info);
+
+    runCheck(ftp);
+    QTRY_COMPARE(info.count(), 1);
+    QCOMPARE(info[0][0].toString(), QString("null"));
+    QCOMPARE(info[0][1].toDouble(), 0.0);
+    QCOMPARE(g_lines.contains("document is not object"), notObjectLine);
+}
+
+void TestMyFtp::releaseNotesKeepOrder()
+{
+    writeDescribe(R"({"name":"fw.bin","ver":2.5,"extra":true,)"
+                  R"("info":["first line","zweite Zeile",3,"第四行"]})");
+    MyFtp ftp;
+    ftp.setServerUrl(serverUrl());
+    ftp.setDeviceConnected(true);
+    ftp.setCurrentVersion("1.02");
+    QSignalSpy info(&ftp, &MyFtp::info);
+    runCheck(ftp);
+    QTRY_COMPARE(info.count(), 1);
+    QCOMPARE(info[0][0].toString(), QString("fw.bin"));
+    QCOMPARE(info[0][1].toDouble(), 2.5);
+    // A non-string element becomes an empty line in its place.
+    QCOMPARE(info[0][2].toStringList(),
+             QStringList({"first line", "zweite Zeile", "", QString::fromUtf8("第四行")}));
+    QCOMPARE(ftp.describeInfo().name, QString("fw.bin"));
+}
+
+void TestMyFtp::describeAnswerTooLargeIsAborted()
+{
+    QByteArray json = R"({"name":"fw.bin","ver":9.0,"info":[")";
+    json += QByteArray(MyFtp::DefaultMaxDescribeSize, 'x');
+    json += R"("]})";
+    writeDescribe(json);
+    MyFtp ftp;
+    ftp.setServerUrl(serverUrl());
+    ftp.setDeviceConnected(true);
+    ftp.setCurrentVersion("1.00");
+    QSignalSpy info(&ftp, &MyFtp::info);
+    runCheck(ftp);
+    QVERIFY(anyLineStartsWith("httpReadyRead answer too large"));
+    QVERIFY(g_lines.contains("httpFinished other Error "));
+    QTest::qWait(50);
+    QCOMPARE(info.count(), 0);
+    QVERIFY(ftp.describeInfo().name.isEmpty());
+
+    // Exactly at the limit is still accepted.
+    QByteArray fits = R"({"name":"fw.bin","ver":9.0})";
+    fits += QByteArray(MyFtp::DefaultMaxDescribeSize - fits.size(), ' ');
+    writeDescribe(fits);
+    runCheck(ftp);
+    QTRY_COMPARE(info.count(), 1);
+    QCOMPARE(info[0][0].toString(), QString("fw.bin"));
+}
+
+void TestMyFtp::downloadStoresImageUnderLastComponent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("localName");
+    QTest::newRow("plain") << "fw.bin" << "fw.bin";
+    QTest::newRow("sub-path") << "a/b.bin" << "b.bin";
+    QTest::newRow("deeper, odd characters") << "v 1.2/x#y/fw%20?.bin" << "fw%20?.bin";
+}
+
+void TestMyFtp::downloadStoresImageUnderLastComponent()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, localName);
+
+    QByteArray image;
+    for (int i = 0; i < 300000; ++i)
+        image.append(char(i * 7 + i / 256));
+    writeImage(name, image);
+    writeDescribe(QJsonDocument(QJsonObject{{"name", name}, {"ver", 3.0}}).toJson());
+
+    // The data directory does not exist yet; the download creates it.
+    const QString dataDir = dataRoot.filePath(QString("data-%1").arg(QTest::currentDataTag()));
+    MyFtp ftp;
+    ftp.setServerUrl(serverUrl());
+    ftp.setDataDirectory(dataDir + "/nested");
+    ftp.setDeviceConnected(true);
+    ftp.setCurrentVersion("1.00");
+    QSignalSpy info(&ftp, &MyFtp::info);
+    QSignalSpy done(&ftp, &MyFtp::downloadComplete);
+    runCheck(ftp);
+    QTRY_COMPARE(info.count(), 1);
+    QCOMPARE(info[0][0].toString(), name);
+
+    runDownload(ftp);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 15000);
+    const QString expected = dataDir + "/nested/" + localName;
+    QCOMPARE(done[0][0].toString(), expected);
+    QVERIFY(g_lines.contains(expected)); // the local path is logged
+    QFile f(expected);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), image);
+    // Nothing else is left behind in the data directory.
+    QCOMPARE(QDir(dataDir + "/nested").entryList(QDir::Files | QDir::Hidden), QStringList{localName});
+}
+
+void TestMyFtp::unsafeNamesAreNeverOfferedOrDownloaded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent") << "../x";
+    QTest::newRow("parent inside") << "a/../../x.bin";
+    QTest::newRow("dot") << ".";
+    QTest::newRow("dot-dot") << "..";
+    QTest::newRow("trailing slash") << "sub/";
+    QTest::newRow("absolute") << "/etc/passwd";
+    QTest::newRow("empty") << "";
+}
+
+void TestMyFtp::unsafeNamesAreNeverOfferedOrDownloaded()
+{
+    QFETCH(QString, name);
+    writeDescribe(QJsonDocument(QJsonObject{{"name", name}, {"ver", 3.0}}).toJson());
+    writeImage("x.bin", "image");
+
+    const QString dataDir = dataRoot.filePath("unsafe");
+    MyFtp ftp;
+    ftp.setServerUrl(serverUrl());
+    ftp.setDataDirectory(dataDir);
+    ftp.setDeviceConnected(true);
+    ftp.setCurrentVersion("1.00");
+    QSignalSpy info(&ftp, &MyFtp::info);
+    QSignalSpy done(&ftp, &MyFtp::downloadComplete);
+    runCheck(ftp);
+    QTRY_COMPARE(info.count(), 1);
+    QCOMPARE(info[0][0].toString(), QString("null"));
+
+    // Even when asked directly, nothing is requested or written.
+    g_lines.clear();
+    ftp.downloadFir();
+    QVERIFY(anyLineStartsWith("firmware name refused"));
+    QTest::qWait(100);
+    QVERIFY(!anyLineStartsWith("httpFinished"));
+    QCOMPARE(done.count(), 0);
+    QVERIFY(!QFileInfo::exists(dataDir) || QDir(dataDir).isEmpty());
+}
+
+void TestMyFtp::downloadWithoutDeviceMakesNoRequest()
+{
+    ScriptedPrompter prompter;
+    writeDescribe(R"({"name":"fw.bin","ver":3.0})");
+    writeImage("fw.bin", "image");
+    MyFtp ftp;
+    ftp.setServerUrl(serverUrl());
+    ftp.setDataDirectory(dataRoot.filePath("nodevice"));
+    ftp.setDeviceConnected(true);
+    ftp.setCurrentVersion("1.00");
+    runCheck(ftp);
+
+    ftp.setDeviceConnected(false);
+    QSignalSpy done(&ftp, &MyFtp::downloadComplete);
+    g_lines.clear();
+    ftp.downloadFir();
+    QCOMPARE(prompter.boxes.size(), 1);
+    QCOMPARE(prompter.boxes[0].text, QString::fromUtf8("请先连接设备"));
+    QTest::qWait(100);
+    QVERIFY(g_lines.isEmpty());
+    QCOMPARE(done.count(), 0);
+    QVERIFY(!QFileInfo::exists(dataRoot.filePath("nodevice/fw.bin")));
+}
+
+void TestMyFtp::failedDownloadKeepsEarlierFileAndAnnouncesNothing()
+{
+    writeDescribe(R"({"name":"missing.bin","ver":3.0})");
+    const QString dataDir = dataRoot.filePath("keep");
+    QVERIFY(QDir().mkpath(dataDir));
+    {
+        QFile earlier(dataDir + "/missing.bin");
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier image");
+    }
+    MyFtp ftp;
+    ftp.setServerUrl(serverUrl());
+    ftp.setDataDirectory(dataDir);
+    ftp.setDeviceConnected(true);
+    ftp.setCurrentVersion("1.00");
+    QSignalSpy done(&ftp, &MyFtp::downloadComplete);
+    runCheck(ftp);
+    runDownload(ftp);
+    QVERIFY(g_lines.contains("httpFinished other Error "));
+    QTest::qWait(50);
+    QCOMPARE(done.count(), 0);
+    QFile earlier(dataDir + "/missing.bin");
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier image"));
+    QCOMPARE(QDir(dataDir).entryList(QDir::Files | QDir::Hidden), QStringList{"missing.bin"});
+}
+
+void TestMyFtp::imageTooLargeIsAbortedAndRemoved()
+{
+    writeImage("big.bin", QByteArray(200000, 'z'));
+    writeDescribe(R"({"name":"big.bin","ver":3.0})");
+    const QString dataDir = dataRoot.filePath("big");
+    MyFtp ftp;
+    ftp.setServerUrl(serverUrl());
+    ftp.setDataDirectory(dataDir);
+    ftp.setMaxImageSize(100000);
+    ftp.setDeviceConnected(true);
+    ftp.setCurrentVersion("1.00");
+    QSignalSpy done(&ftp, &MyFtp::downloadComplete);
+    runCheck(ftp);
+    runDownload(ftp);
+    QVERIFY(anyLineStartsWith("httpReadyRead answer too large"));
+    QTest::qWait(50);
+    QCOMPARE(done.count(), 0);
+    QVERIFY(QDir(dataDir).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // The same object downloads again once the image fits.
+    ftp.setMaxImageSize(MyFtp::DefaultMaxImageSize);
+    runDownload(ftp);
+    QTRY_COMPARE(done.count(), 1);
+    QCOMPARE(QFileInfo(done[0][0].toString()).size(), qint64(200000));
+}
+
+void TestMyFtp::serverDownIsOnlyLogged()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = probe.serverPort();
+    probe.close();
+
+    ScriptedPrompter prompter;
+    MyFtp ftp;
+    ftp.setServerUrl(QUrl(QString("ftp://127.0.0.1:%1").arg(closedPort)));
+    ftp.setDeviceConnected(true);
+    ftp.setCurrentVersion("1.00");
+    QSignalSpy info(&ftp, &MyFtp::info);
+    QSignalSpy dialog(&ftp, &MyFtp::showDialog);
+    runCheck(ftp);
+    QVERIFY(g_lines.contains("httpFinished ConnectionRefusedError "));
+    QTest::qWait(50);
+    QCOMPARE(dialog.count(), 1);
+    QCOMPARE(info.count(), 0);
+    QVERIFY(prompter.boxes.isEmpty());
+}
+
+void TestMyFtp::wrongPasswordIsOnlyLogged()
+{
+    writeDescribe(R"({"name":"fw.bin","ver":3.0})");
+    MyFtp ftp;
+    ftp.setServerUrl(serverUrl("not-the-password"));
+    ftp.setDeviceConnected(true);
+    ftp.setCurrentVersion("1.00");
+    QSignalSpy info(&ftp, &MyFtp::info);
+    runCheck(ftp);
+    QVERIFY2(g_lines.contains("httpFinished AuthenticationRequiredError "),
+             qPrintable(g_lines.join('\n')));
+    QTest::qWait(50);
+    QCOMPARE(info.count(), 0);
+}
+
+QTEST_MAIN(TestMyFtp)
+#include "tst_myftp.moc"
