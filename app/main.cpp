@@ -1,0 +1,139 @@
+// Entry point of the editor: single-instance guard, log, MIDI system,
+// controller, event loop.
+
+#include "InstanceGuard.h"
+#include "Logger.h"
+#include "MainWindow.h"
+#include "MidiBackend.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDebug>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include <cstdio>
+#include <memory>
+
+// The colour-wheel item is registered for the documents when it is part of
+// the build.
+#if __has_include("ColorPalette.h")
+#include "ColorPalette.h"
+#include <QtQml>
+static void registerQmlTypes()
+{
+    qmlRegisterType<ColorPalette>("ColorP", 1, 0, "ColorPalette");
+}
+#else
+static void registerQmlTypes() {}
+#endif
+
+namespace {
+
+struct CommandLine {
+    QString midiApi;           // "", "alsa" or "jack"
+    MainWindow::Options options;
+};
+
+// Returns false (after printing why) when the command line is not usable.
+bool parseCommandLine(const QApplication &app, CommandLine *out)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Editor for the Vornel RambaKEY Q7X MIDI controller keyboard."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption midiApi(
+        QStringLiteral("midi-api"),
+        QStringLiteral("MIDI system to use: alsa or jack (default: ALSA when present, "
+                       "otherwise JACK)."),
+        QStringLiteral("api"));
+    const QCommandLineOption server(
+        QStringLiteral("firmware-server"),
+        QStringLiteral("Firmware server URL, e.g. ftp://user:password@host:2121/prefix."),
+        QStringLiteral("url"));
+    const QCommandLineOption loaderPort(
+        QStringLiteral("loader-port"),
+        QStringLiteral("Serial port of the keyboard's firmware loader, e.g. /dev/ttyACM0 "
+                       "(default: found by its USB identifiers)."),
+        QStringLiteral("path"));
+    parser.addOption(midiApi);
+    parser.addOption(server);
+    parser.addOption(loaderPort);
+    parser.process(app); // exits on --help, --version and unknown options
+
+    if (parser.isSet(midiApi)) {
+        const QString api = parser.value(midiApi).toLower();
+        if (api != QLatin1String("alsa") && api != QLatin1String("jack")) {
+            std::fprintf(stderr, "--midi-api must be alsa or jack, not \"%s\"\n",
+                         qPrintable(parser.value(midiApi)));
+            return false;
+        }
+        out->midiApi = api;
+    }
+    if (parser.isSet(server)) {
+        const QUrl url(parser.value(server), QUrl::StrictMode);
+        if (!url.isValid() || url.host().isEmpty() || url.scheme().isEmpty()) {
+            std::fprintf(stderr, "--firmware-server needs a URL like ftp://host:port, not \"%s\"\n",
+                         qPrintable(parser.value(server)));
+            return false;
+        }
+        out->options.firmwareServer = url;
+    }
+    if (parser.isSet(loaderPort))
+        out->options.loaderPort = parser.value(loaderPort);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A second copy only asks the first one to come to the front.
+    const QString key = QStringLiteral("VornelRambaKEYQ7X");
+    if (isAnotherInstanceRunning(key))
+        return 0;
+
+    registerQmlTypes();
+
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(Q7X_VERSION));
+
+    CommandLine commandLine;
+    if (!parseCommandLine(*app, &commandLine))
+        return 2;
+
+    installLogHandler(QStringLiteral("Log"), 1024);
+    logStartupLine(__FILE__);
+
+    // The MIDI system lives until after the controller is gone.
+    std::unique_ptr<MidiBackend> midi = MidiBackend::createSystem(commandLine.midiApi);
+    if (midi) {
+        qInfo() << "MIDI system:" << midi->apiName();
+    } else {
+        qWarning() << "no MIDI system available"
+                   << (commandLine.midiApi.isEmpty() ? QString() : commandLine.midiApi);
+    }
+    MidiBackend::setInstance(midi.get());
+
+    auto window = std::make_unique<MainWindow>(commandLine.options);
+
+    QObject::connect(InstanceGuard::instance(), &InstanceGuard::raiseRequested, window.get(),
+                     [&window]() {
+                         const QList<QObject *> roots = window->engine()->rootObjects();
+                         for (QObject *root : roots) {
+                             if (auto *quickWindow = qobject_cast<QQuickWindow *>(root)) {
+                                 InstanceGuard::bringToFront(quickWindow);
+                                 break;
+                             }
+                         }
+                     });
+
+    const int result = app->exec();
+
+    window.reset(); // closes the MIDI ports first
+    MidiBackend::setInstance(nullptr);
+    midi.reset();
+    app.reset();
+    return result;
+}
